@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
@@ -12,6 +13,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zuvora {
 namespace {
+
+// A certificate that signs itself, for this test alone.
+constexpr char ChiaveProva[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSx+eyAjd5tAX+BbG
++1yt1afaiBv/5iiUVuyYf2/RfIKhRANCAARinyAcSLLfFomywnzFUdyIIu3QVl93
+tydy855GTvYaB6Qhm6gNhm7Lkq2lb+uOiKMHg87LcxRIk4KYmwFAuNda
+-----END PRIVATE KEY-----)";
+constexpr char CertificatoProva[] = R"(-----BEGIN CERTIFICATE-----
+MIIBfzCCASWgAwIBAgIUEpbTJJt7CFAOj3k6/G8xnd3evWUwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTEyMjIxNDkxN1oYDzIxMjYxMDI5
+MjE0OTE3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAARinyAcSLLfFomywnzFUdyIIu3QVl93tydy855GTvYaB6Qhm6gNhm7L
+kq2lb+uOiKMHg87LcxRIk4KYmwFAuNdao1MwUTAdBgNVHQ4EFgQUMvE599Q6J2P/
+YabStIAZWY52DzUwHwYDVR0jBBgwFoAUMvE599Q6J2P/YabStIAZWY52DzUwDwYD
+VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBmCvfaisuDx3hCmOqwGTXX
+zszmkFQFYX3eZJWRdcdcWAIhAKe5qBG73TErMeuvx/O/PSNEwFvDdJw1C6sqLSiV
+S2NG
+-----END CERTIFICATE-----)";
+
+QTcpServer *serverCifrato() {
+    auto *server = new QSslServer;
+    QSslConfiguration cifra = QSslConfiguration::defaultConfiguration();
+    cifra.setPrivateKey(QSslKey(ChiaveProva, QSsl::Ec));
+    cifra.setLocalCertificate(QSslCertificate(QByteArray(CertificatoProva)));
+    server->setSslConfiguration(cifra);
+    return server;
+}
 
 TEST(BrowserWeb, ShowsWhatTheServerSends) {
     ServerProva server;
@@ -63,11 +91,19 @@ TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
     EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
 }
 
+TEST(BrowserWeb, TrustsNoCertificateThatNobodyVouchesFor) {
+    ServerProva server(serverCifrato());
+    FinestraWeb finestra;
+    EXPECT_FALSE(finestra.apri(u"https://127.0.0.1:%1/"_s.arg(server.porta())));
+    EXPECT_TRUE(finestra.browser.avviso().contains(u"certificato"_s)) << finestra.browser.avviso().toStdString();
+    EXPECT_TRUE(server.chieste.isEmpty());
+}
+
 TEST(BrowserWeb, NamesTheAddressThatFailed) {
     FinestraWeb finestra;
-    const QString indirizzo = u"http://127.0.0.1:%1/tg?a=1&b=<i>"_s.arg(portaChiusa());
+    const QString indirizzo = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
     EXPECT_FALSE(finestra.apri(indirizzo));
-    EXPECT_TRUE(finestra.browser.avviso().contains(u"/tg?a=1&b=<i>"_s)) << finestra.browser.avviso().toStdString();
+    EXPECT_TRUE(finestra.browser.avviso().contains(indirizzo)) << finestra.browser.avviso().toStdString();
     EXPECT_FALSE(finestra.apri(u"http://127.0.0.1:%1/"_s.arg(portaChiusa()) + QString(5000, u'x')));
     EXPECT_LT(finestra.browser.avviso().size(), 700);
 }
