@@ -1,0 +1,187 @@
+#include "web/FinestraWeb.h"
+#include "web/ServerProva.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zuvora {
+namespace {
+
+// A certificate that signs itself, for this test alone.
+constexpr char ChiaveProva[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSx+eyAjd5tAX+BbG
++1yt1afaiBv/5iiUVuyYf2/RfIKhRANCAARinyAcSLLfFomywnzFUdyIIu3QVl93
+tydy855GTvYaB6Qhm6gNhm7Lkq2lb+uOiKMHg87LcxRIk4KYmwFAuNda
+-----END PRIVATE KEY-----)";
+constexpr char CertificatoProva[] = R"(-----BEGIN CERTIFICATE-----
+MIIBfzCCASWgAwIBAgIUEpbTJJt7CFAOj3k6/G8xnd3evWUwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTEyMjIxNDkxN1oYDzIxMjYxMDI5
+MjE0OTE3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAARinyAcSLLfFomywnzFUdyIIu3QVl93tydy855GTvYaB6Qhm6gNhm7L
+kq2lb+uOiKMHg87LcxRIk4KYmwFAuNdao1MwUTAdBgNVHQ4EFgQUMvE599Q6J2P/
+YabStIAZWY52DzUwHwYDVR0jBBgwFoAUMvE599Q6J2P/YabStIAZWY52DzUwDwYD
+VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBmCvfaisuDx3hCmOqwGTXX
+zszmkFQFYX3eZJWRdcdcWAIhAKe5qBG73TErMeuvx/O/PSNEwFvDdJw1C6sqLSiV
+S2NG
+-----END CERTIFICATE-----)";
+
+QTcpServer *serverCifrato() {
+    auto *server = new QSslServer;
+    QSslConfiguration cifra = QSslConfiguration::defaultConfiguration();
+    cifra.setPrivateKey(QSslKey(ChiaveProva, QSsl::Ec));
+    cifra.setLocalCertificate(QSslCertificate(QByteArray(CertificatoProva)));
+    server->setSslConfiguration(cifra);
+    return server;
+}
+
+TEST(BrowserWeb, ShowsWhatTheServerSends) {
+    ServerProva server;
+    server.pagine[u"/"_s] = {"<title>notizie</title>"};
+    server.pagine[u"/rinvio"_s] = {"", "302 Found", "Location: /\r\n"};
+    server.pagine[u"/404"_s] = {"<title>errore del server</title>", "404 Not Found"};
+    server.pagine[u"/500"_s] = {"<title>guasto</title>", "500 Internal Server Error"};
+    const std::pair<QString, QString> casi[] = {{u"/"_s, u"notizie"_s},
+                                                {u"/404"_s, u"errore del server"_s},
+                                                {u"/rinvio"_s, u"notizie"_s},
+                                                {u"/500"_s, u"guasto"_s}};
+    FinestraWeb finestra;
+    for (const auto &[percorso, titolo] : casi) {
+        EXPECT_TRUE(finestra.apri(server.indirizzo(percorso)));
+        EXPECT_TRUE(finestra.attendiTitolo(titolo)) << percorso.toStdString();
+        EXPECT_EQ(finestra.browser.avviso(), QString());
+        EXPECT_TRUE(vistaDi(finestra.browser)->isVisible());
+    }
+    EXPECT_TRUE(server.chieste[u"/"_s].contains("Accept-Language: it-IT"));
+}
+
+TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
+    ServerProva server;
+    server.pagine[u"/muta"_s].muta = true;
+    server.pagine[u"/file"_s] = {"", "302 Found", "Location: file:///etc/hostname\r\n"};
+    server.pagine[u"/posta"_s] = {"", "302 Found", "Location: mailto:a@b.example\r\n"};
+    server.pagine[u"/zip"_s] = {"PK", "200 OK", "Content-Disposition: attachment; filename=a.zip\r\n"};
+    server.pagine[u"/vuota"_s] = {"", "204 No Content"};
+    const QString chiusa = u"http://127.0.0.1:%1/<b>x</b>"_s.arg(portaChiusa());
+    const std::pair<QString, QString> casi[] = {
+        {chiusa, u"non è raggiungibile"_s},
+        {u"http://nessuno.invalid/"_s, u"non è raggiungibile"_s},
+        {server.indirizzo(u"/muta"_s), u"non è raggiungibile"_s},
+        {server.indirizzo(u"/file"_s), u"non porta a una pagina web"_s},
+        {server.indirizzo(u"/posta"_s), u"non porta a una pagina web"_s},
+        {server.indirizzo(u"/zip"_s), u"non porta a una pagina web"_s},
+        {server.indirizzo(u"/vuota"_s), u"non porta a una pagina web"_s},
+        {u"file:///etc/hostname"_s, u"non è quello di una pagina web"_s},
+        {QString(), u"non è stato impostato"_s},
+    };
+    FinestraWeb finestra;
+    for (const auto &[indirizzo, motivo] : casi) {
+        EXPECT_FALSE(finestra.apri(indirizzo)) << indirizzo.toStdString();
+        const QString avviso = finestra.browser.avviso();
+        EXPECT_TRUE(avviso.contains(motivo)) << indirizzo.toStdString() << ": " << avviso.toStdString();
+        EXPECT_EQ(vistaDi(finestra.browser), nullptr) << indirizzo.toStdString();
+    }
+    server.pagine[u"/"_s] = {"<title>di nuovo</title>"};
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+}
+
+TEST(BrowserWeb, TrustsNoCertificateThatNobodyVouchesFor) {
+    ServerProva server(serverCifrato());
+    FinestraWeb finestra;
+    EXPECT_FALSE(finestra.apri(u"https://127.0.0.1:%1/"_s.arg(server.porta())));
+    EXPECT_TRUE(finestra.browser.avviso().contains(u"certificato"_s)) << finestra.browser.avviso().toStdString();
+    EXPECT_TRUE(server.chieste.isEmpty());
+}
+
+TEST(BrowserWeb, NamesTheAddressThatFailed) {
+    FinestraWeb finestra;
+    const QString indirizzo = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
+    EXPECT_FALSE(finestra.apri(indirizzo));
+    EXPECT_TRUE(finestra.browser.avviso().contains(indirizzo)) << finestra.browser.avviso().toStdString();
+    EXPECT_FALSE(finestra.apri(u"http://127.0.0.1:%1/"_s.arg(portaChiusa()) + QString(5000, u'x')));
+    EXPECT_LT(finestra.browser.avviso().size(), 700);
+}
+
+TEST(BrowserWeb, OpensMoreThanOnceAndSideBySide) {
+    ServerProva server;
+    server.pagine[u"/"_s] = {"<title>notizie</title>"};
+    for (int volta = 0; volta < 2; ++volta) {
+        FinestraWeb prima;
+        FinestraWeb seconda;
+        EXPECT_TRUE(prima.apri(server.indirizzo(u"/"_s)));
+        EXPECT_TRUE(seconda.apri(server.indirizzo(u"/"_s)));
+        EXPECT_TRUE(prima.attendiTitolo(u"notizie"_s));
+        EXPECT_TRUE(seconda.attendiTitolo(u"notizie"_s));
+    }
+}
+
+TEST(BrowserWeb, TheLastAddressAskedForWins) {
+    ServerProva server;
+    server.pagine[u"/b"_s] = {"<title>b</title>"};
+    FinestraWeb finestra;
+    finestra.browser.vai(server.indirizzo(u"/a"_s));
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/b"_s)));
+    EXPECT_TRUE(finestra.attendiTitolo(u"b"_s));
+    EXPECT_FALSE(server.chieste.contains(u"/a"_s));
+    finestra.browser.vai(server.indirizzo(u"/b"_s));
+    EXPECT_FALSE(finestra.apri(u"javascript:1"_s));
+    finestra.browser.vai(u"javascript:1"_s);
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/b"_s)));
+}
+
+TEST(BrowserWeb, APageThatDiesIsReplacedByATextAndCanBeAskedForAgain) {
+    ServerProva server;
+    server.pagine[u"/"_s] = {"<title>notizie</title>"};
+    FinestraWeb finestra;
+    ASSERT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+    qint64 processo = 0;
+    for (const QObject *figlio : vistaDi(finestra.browser)->children())
+        if (figlio->inherits("QWebEnginePage"))
+            processo = figlio->property("renderProcessPid").toLongLong();
+    ASSERT_GT(processo, 1);
+    ::kill(static_cast<pid_t>(processo), SIGKILL);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"si è chiusa per un errore"_s); }, Attesa_ms));
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+    EXPECT_TRUE(finestra.attendiTitolo(u"notizie"_s));
+}
+
+TEST(BrowserWeb, APageOfOurOwnNamesItsBaseToOthers) {
+    ServerProva server;
+    server.pagine[u"/filmato"_s] = {"<title>x</title>"};
+    FinestraWeb finestra;
+    const QString html = u"<title>nostra</title><iframe src='%1'></iframe>"_s.arg(server.indirizzo(u"/filmato"_s));
+    finestra.browser.mostraHtml(html, QUrl(u"http://sito.example/"_s));
+    EXPECT_TRUE(finestra.attendi());
+    EXPECT_TRUE(finestra.attendiTitolo(u"nostra"_s));
+    EXPECT_TRUE(server.chieste[u"/filmato"_s].contains("Referer: http://sito.example/"));
+    finestra.browser.mostraHtml(html, QUrl(u"file:///etc/"_s));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"non porta a una pagina"_s); }, Attesa_ms));
+}
+
+TEST(BrowserWeb, WithoutAUsableComponentSaysSo) {
+    const QTemporaryDir vuota;
+    FinestraWeb senza(vuota.path());
+    EXPECT_FALSE(senza.apri(u"http://127.0.0.1/"_s));
+    EXPECT_TRUE(senza.browser.avviso().contains(u"manca il componente libzuvora-web.so"_s));
+    QFile guasto(vuota.filePath(u"libzuvora-web.so"_s));
+    ASSERT_TRUE(guasto.open(QIODevice::WriteOnly) && guasto.write("nessuna libreria") > 0);
+    guasto.close();
+    EXPECT_FALSE(senza.apri(u"http://127.0.0.1/"_s));
+    EXPECT_TRUE(senza.browser.avviso().contains(u"non può essere caricato"_s));
+    qputenv("QTWEBENGINEPROCESS_PATH", "/nessuno");
+    FinestraWeb monca;
+    EXPECT_FALSE(monca.apri(u"http://127.0.0.1/"_s));
+    qunsetenv("QTWEBENGINEPROCESS_PATH");
+    EXPECT_TRUE(monca.browser.avviso().contains(u"non è installato per intero"_s));
+}
+
+} // namespace
+} // namespace zuvora
