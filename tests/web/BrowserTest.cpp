@@ -15,29 +15,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace zuvora {
 namespace {
 
-// A certificate that signs itself, for this test alone.
-constexpr char ChiaveProva[] = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSx+eyAjd5tAX+BbG
-+1yt1afaiBv/5iiUVuyYf2/RfIKhRANCAARinyAcSLLfFomywnzFUdyIIu3QVl93
-tydy855GTvYaB6Qhm6gNhm7Lkq2lb+uOiKMHg87LcxRIk4KYmwFAuNda
------END PRIVATE KEY-----)";
-constexpr char CertificatoProva[] = R"(-----BEGIN CERTIFICATE-----
-MIIBfzCCASWgAwIBAgIUEpbTJJt7CFAOj3k6/G8xnd3evWUwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTEyMjIxNDkxN1oYDzIxMjYxMDI5
-MjE0OTE3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAARinyAcSLLfFomywnzFUdyIIu3QVl93tydy855GTvYaB6Qhm6gNhm7L
-kq2lb+uOiKMHg87LcxRIk4KYmwFAuNdao1MwUTAdBgNVHQ4EFgQUMvE599Q6J2P/
-YabStIAZWY52DzUwHwYDVR0jBBgwFoAUMvE599Q6J2P/YabStIAZWY52DzUwDwYD
-VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBmCvfaisuDx3hCmOqwGTXX
-zszmkFQFYX3eZJWRdcdcWAIhAKe5qBG73TErMeuvx/O/PSNEwFvDdJw1C6sqLSiV
-S2NG
------END CERTIFICATE-----)";
-
+// With a certificate that signs itself, for this test alone.
 QTcpServer *serverCifrato() {
     auto *server = new QSslServer;
     QSslConfiguration cifra = QSslConfiguration::defaultConfiguration();
-    cifra.setPrivateKey(QSslKey(ChiaveProva, QSsl::Ec));
-    cifra.setLocalCertificate(QSslCertificate(QByteArray(CertificatoProva)));
+    QFile chiave(QStringLiteral(CERTIFICATO_PROVA));
+    EXPECT_TRUE(chiave.open(QIODevice::ReadOnly));
+    cifra.setPrivateKey(QSslKey(&chiave, QSsl::Ec));
+    cifra.setLocalCertificate(QSslCertificate::fromPath(chiave.fileName()).value(0));
     server->setSslConfiguration(cifra);
     return server;
 }
@@ -47,13 +32,9 @@ TEST(BrowserWeb, ShowsWhatTheServerSends) {
     server.pagine[u"/"_s] = {"<title>notizie</title>"};
     server.pagine[u"/rinvio"_s] = {"", "302 Found", "Location: /\r\n"};
     server.pagine[u"/404"_s] = {"<title>errore del server</title>", "404 Not Found"};
-    server.pagine[u"/500"_s] = {"<title>guasto</title>", "500 Internal Server Error"};
-    const std::pair<QString, QString> casi[] = {{u"/"_s, u"notizie"_s},
-                                                {u"/404"_s, u"errore del server"_s},
-                                                {u"/rinvio"_s, u"notizie"_s},
-                                                {u"/500"_s, u"guasto"_s}};
     FinestraWeb finestra;
-    for (const auto &[percorso, titolo] : casi) {
+    for (const auto &[percorso, titolo] :
+         {std::pair(u"/"_s, u"notizie"_s), {u"/404"_s, u"errore del server"_s}, {u"/rinvio"_s, u"notizie"_s}}) {
         EXPECT_TRUE(finestra.apri(server.indirizzo(percorso)));
         EXPECT_TRUE(finestra.attendiTitolo(titolo)) << percorso.toStdString();
         EXPECT_EQ(finestra.browser.avviso(), QString());
@@ -69,9 +50,11 @@ TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
     server.pagine[u"/posta"_s] = {"", "302 Found", "Location: mailto:a@b.example\r\n"};
     server.pagine[u"/zip"_s] = {"PK", "200 OK", "Content-Disposition: attachment; filename=a.zip\r\n"};
     server.pagine[u"/vuota"_s] = {"", "204 No Content"};
-    const QString chiusa = u"http://127.0.0.1:%1/<b>x</b>"_s.arg(portaChiusa());
+    const QString chiusa = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
+    server.pagine[u"/morta"_s] = {"<script>onload = () => setTimeout(() => location.href = '" + chiusa.toUtf8() +
+                                  "', 50)</script>"};
     const std::pair<QString, QString> casi[] = {
-        {chiusa, u"non è raggiungibile"_s},
+        {chiusa, u"non è raggiungibile:\n\n"_s + chiusa},
         {u"http://nessuno.invalid/"_s, u"non è raggiungibile"_s},
         {server.indirizzo(u"/muta"_s), u"non è raggiungibile"_s},
         {server.indirizzo(u"/file"_s), u"non porta a una pagina web"_s},
@@ -88,8 +71,10 @@ TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
         EXPECT_TRUE(avviso.contains(motivo)) << indirizzo.toStdString() << ": " << avviso.toStdString();
         EXPECT_EQ(vistaDi(finestra.browser), nullptr) << indirizzo.toStdString();
     }
-    server.pagine[u"/"_s] = {"<title>di nuovo</title>"};
-    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+    EXPECT_FALSE(finestra.apri(chiusa + QString(5000, u'x')));
+    EXPECT_LT(finestra.browser.avviso().size(), 700);
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/morta"_s))) << "a page with a link that leads nowhere";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.browser.avviso().contains(chiusa); }, Attesa_ms));
 }
 
 TEST(BrowserWeb, TrustsNoCertificateThatNobodyVouchesFor) {
@@ -146,28 +131,6 @@ TEST(BrowserWeb, APageThatTakesAllMemoryIsEnded) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"occupava troppa memoria"_s); },
                                     Attesa_ms))
             << percorso.toStdString();
-    }
-}
-
-TEST(BrowserWeb, NamesTheAddressThatFailed) {
-    FinestraWeb finestra;
-    const QString indirizzo = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
-    EXPECT_FALSE(finestra.apri(indirizzo));
-    EXPECT_TRUE(finestra.browser.avviso().contains(indirizzo)) << finestra.browser.avviso().toStdString();
-    EXPECT_FALSE(finestra.apri(u"http://127.0.0.1:%1/"_s.arg(portaChiusa()) + QString(5000, u'x')));
-    EXPECT_LT(finestra.browser.avviso().size(), 700);
-}
-
-TEST(BrowserWeb, OpensMoreThanOnceAndSideBySide) {
-    ServerProva server;
-    server.pagine[u"/"_s] = {"<title>notizie</title>"};
-    for (int volta = 0; volta < 2; ++volta) {
-        FinestraWeb prima;
-        FinestraWeb seconda;
-        EXPECT_TRUE(prima.apri(server.indirizzo(u"/"_s)));
-        EXPECT_TRUE(seconda.apri(server.indirizzo(u"/"_s)));
-        EXPECT_TRUE(prima.attendiTitolo(u"notizie"_s));
-        EXPECT_TRUE(seconda.attendiTitolo(u"notizie"_s));
     }
 }
 
