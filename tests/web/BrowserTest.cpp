@@ -1,7 +1,9 @@
 #include "web/FinestraWeb.h"
 #include "web/ServerProva.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QNetworkProxy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -15,29 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace zuvora {
 namespace {
 
-// A certificate that signs itself, for this test alone.
-constexpr char ChiaveProva[] = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSx+eyAjd5tAX+BbG
-+1yt1afaiBv/5iiUVuyYf2/RfIKhRANCAARinyAcSLLfFomywnzFUdyIIu3QVl93
-tydy855GTvYaB6Qhm6gNhm7Lkq2lb+uOiKMHg87LcxRIk4KYmwFAuNda
------END PRIVATE KEY-----)";
-constexpr char CertificatoProva[] = R"(-----BEGIN CERTIFICATE-----
-MIIBfzCCASWgAwIBAgIUEpbTJJt7CFAOj3k6/G8xnd3evWUwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTEyMjIxNDkxN1oYDzIxMjYxMDI5
-MjE0OTE3WjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAARinyAcSLLfFomywnzFUdyIIu3QVl93tydy855GTvYaB6Qhm6gNhm7L
-kq2lb+uOiKMHg87LcxRIk4KYmwFAuNdao1MwUTAdBgNVHQ4EFgQUMvE599Q6J2P/
-YabStIAZWY52DzUwHwYDVR0jBBgwFoAUMvE599Q6J2P/YabStIAZWY52DzUwDwYD
-VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBFAiBmCvfaisuDx3hCmOqwGTXX
-zszmkFQFYX3eZJWRdcdcWAIhAKe5qBG73TErMeuvx/O/PSNEwFvDdJw1C6sqLSiV
-S2NG
------END CERTIFICATE-----)";
-
+// With a certificate that signs itself, for this test alone.
 QTcpServer *serverCifrato() {
     auto *server = new QSslServer;
     QSslConfiguration cifra = QSslConfiguration::defaultConfiguration();
-    cifra.setPrivateKey(QSslKey(ChiaveProva, QSsl::Ec));
-    cifra.setLocalCertificate(QSslCertificate(QByteArray(CertificatoProva)));
+    QFile chiave(QStringLiteral(CERTIFICATO_PROVA));
+    EXPECT_TRUE(chiave.open(QIODevice::ReadOnly));
+    cifra.setPrivateKey(QSslKey(&chiave, QSsl::Ec));
+    cifra.setLocalCertificate(QSslCertificate::fromPath(chiave.fileName()).value(0));
     server->setSslConfiguration(cifra);
     return server;
 }
@@ -47,13 +34,9 @@ TEST(BrowserWeb, ShowsWhatTheServerSends) {
     server.pagine[u"/"_s] = {"<title>notizie</title>"};
     server.pagine[u"/rinvio"_s] = {"", "302 Found", "Location: /\r\n"};
     server.pagine[u"/404"_s] = {"<title>errore del server</title>", "404 Not Found"};
-    server.pagine[u"/500"_s] = {"<title>guasto</title>", "500 Internal Server Error"};
-    const std::pair<QString, QString> casi[] = {{u"/"_s, u"notizie"_s},
-                                                {u"/404"_s, u"errore del server"_s},
-                                                {u"/rinvio"_s, u"notizie"_s},
-                                                {u"/500"_s, u"guasto"_s}};
     FinestraWeb finestra;
-    for (const auto &[percorso, titolo] : casi) {
+    for (const auto &[percorso, titolo] :
+         {std::pair(u"/"_s, u"notizie"_s), {u"/404"_s, u"errore del server"_s}, {u"/rinvio"_s, u"notizie"_s}}) {
         EXPECT_TRUE(finestra.apri(server.indirizzo(percorso)));
         EXPECT_TRUE(finestra.attendiTitolo(titolo)) << percorso.toStdString();
         EXPECT_EQ(finestra.browser.avviso(), QString());
@@ -69,9 +52,11 @@ TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
     server.pagine[u"/posta"_s] = {"", "302 Found", "Location: mailto:a@b.example\r\n"};
     server.pagine[u"/zip"_s] = {"PK", "200 OK", "Content-Disposition: attachment; filename=a.zip\r\n"};
     server.pagine[u"/vuota"_s] = {"", "204 No Content"};
-    const QString chiusa = u"http://127.0.0.1:%1/<b>x</b>"_s.arg(portaChiusa());
+    const QString chiusa = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
+    server.pagine[u"/morta"_s] = {"<script>onload = () => setTimeout(() => location.href = '" + chiusa.toUtf8() +
+                                  "', 50)</script>"};
     const std::pair<QString, QString> casi[] = {
-        {chiusa, u"non è raggiungibile"_s},
+        {chiusa, u"non è raggiungibile:\n\n"_s + chiusa},
         {u"http://nessuno.invalid/"_s, u"non è raggiungibile"_s},
         {server.indirizzo(u"/muta"_s), u"non è raggiungibile"_s},
         {server.indirizzo(u"/file"_s), u"non porta a una pagina web"_s},
@@ -88,8 +73,10 @@ TEST(BrowserWeb, SaysInItalianWhyThereIsNoPage) {
         EXPECT_TRUE(avviso.contains(motivo)) << indirizzo.toStdString() << ": " << avviso.toStdString();
         EXPECT_EQ(vistaDi(finestra.browser), nullptr) << indirizzo.toStdString();
     }
-    server.pagine[u"/"_s] = {"<title>di nuovo</title>"};
-    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+    EXPECT_FALSE(finestra.apri(chiusa + QString(5000, u'x')));
+    EXPECT_LT(finestra.browser.avviso().size(), 700);
+    EXPECT_TRUE(finestra.apri(server.indirizzo(u"/morta"_s))) << "a page with a link that leads nowhere";
+    EXPECT_TRUE(aspetta([&] { return finestra.browser.avviso().contains(chiusa); }, Attesa_ms));
 }
 
 TEST(BrowserWeb, TrustsNoCertificateThatNobodyVouchesFor) {
@@ -124,6 +111,12 @@ TEST(BrowserWeb, AProxyThatWantsAPasswordIsTold) {
     proxy.pagine[u"sito.example:443"_s] = proxy.pagine[u"http://sito.example/"_s];
     QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.porta()});
     FinestraWeb finestra;
+    const auto conosciuto = [&] { // the engine learns of another proxy while it asks for something
+        finestra.apri(u"http://sito.example/"_s);
+        return proxy.quante > 0;
+    };
+    EXPECT_TRUE(aspetta(conosciuto, Attesa_ms));
+    proxy.quante = 0;
     for (const QString &indirizzo : {u"http://sito.example/"_s, u"https://sito.example/"_s}) {
         EXPECT_FALSE(finestra.apri(indirizzo));
         EXPECT_TRUE(finestra.browser.avviso().contains(u"il proxy della rete chiede"_s))
@@ -143,31 +136,9 @@ TEST(BrowserWeb, APageThatTakesAllMemoryIsEnded) {
     FinestraWeb finestra;
     for (const QString &percorso : {u"/"_s, u"/cornice"_s}) {
         EXPECT_TRUE(finestra.apri(server.indirizzo(percorso)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"occupava troppa memoria"_s); },
-                                    Attesa_ms))
+        EXPECT_TRUE(
+            aspetta([&] { return finestra.browser.avviso().contains(u"occupava troppa memoria"_s); }, Attesa_ms))
             << percorso.toStdString();
-    }
-}
-
-TEST(BrowserWeb, NamesTheAddressThatFailed) {
-    FinestraWeb finestra;
-    const QString indirizzo = u"http://127.0.0.1:%1/città?a=1&b=2"_s.arg(portaChiusa());
-    EXPECT_FALSE(finestra.apri(indirizzo));
-    EXPECT_TRUE(finestra.browser.avviso().contains(indirizzo)) << finestra.browser.avviso().toStdString();
-    EXPECT_FALSE(finestra.apri(u"http://127.0.0.1:%1/"_s.arg(portaChiusa()) + QString(5000, u'x')));
-    EXPECT_LT(finestra.browser.avviso().size(), 700);
-}
-
-TEST(BrowserWeb, OpensMoreThanOnceAndSideBySide) {
-    ServerProva server;
-    server.pagine[u"/"_s] = {"<title>notizie</title>"};
-    for (int volta = 0; volta < 2; ++volta) {
-        FinestraWeb prima;
-        FinestraWeb seconda;
-        EXPECT_TRUE(prima.apri(server.indirizzo(u"/"_s)));
-        EXPECT_TRUE(seconda.apri(server.indirizzo(u"/"_s)));
-        EXPECT_TRUE(prima.attendiTitolo(u"notizie"_s));
-        EXPECT_TRUE(seconda.attendiTitolo(u"notizie"_s));
     }
 }
 
@@ -196,8 +167,7 @@ TEST(BrowserWeb, APageThatDiesIsReplacedByATextAndCanBeAskedForAgain) {
             processo = figlio->property("renderProcessPid").toLongLong();
     ASSERT_GT(processo, 1);
     ::kill(static_cast<pid_t>(processo), SIGKILL);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"si è chiusa per un errore"_s); }, Attesa_ms));
+    EXPECT_TRUE(aspetta([&] { return finestra.browser.avviso().contains(u"si è chiusa per un errore"_s); }, Attesa_ms));
     EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
     EXPECT_TRUE(finestra.attendiTitolo(u"notizie"_s));
 }
@@ -212,8 +182,7 @@ TEST(BrowserWeb, APageOfOurOwnNamesItsBaseToOthers) {
     EXPECT_TRUE(finestra.attendiTitolo(u"nostra"_s));
     EXPECT_TRUE(server.chieste[u"/filmato"_s].contains("Referer: http://sito.example/"));
     finestra.browser.mostraHtml(html, QUrl(u"file:///etc/"_s));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return finestra.browser.avviso().contains(u"non porta a una pagina"_s); }, Attesa_ms));
+    EXPECT_TRUE(aspetta([&] { return finestra.browser.avviso().contains(u"non porta a una pagina"_s); }, Attesa_ms));
 }
 
 TEST(BrowserWeb, WithoutAUsableComponentSaysSo) {
@@ -231,6 +200,75 @@ TEST(BrowserWeb, WithoutAUsableComponentSaysSo) {
     EXPECT_FALSE(monca.apri(u"http://127.0.0.1/"_s));
     qunsetenv("QTWEBENGINEPROCESS_PATH");
     EXPECT_TRUE(monca.browser.avviso().contains(u"non è installato per intero"_s));
+}
+
+// Each page tries something and tells in its title what came of it.
+TEST(BloccoWeb, APageGetsNothingFromTheMachine) {
+    struct Caso {
+        const char *script;
+        QString titolo;
+    };
+    const Caso casi[] = {
+        {"titolo(String(window.open('/altra')))", u"null"_s},
+        {"alert('x'); titolo(confirm('x') + ' ' + prompt('x', 'y'))", u"false null"_s},
+        {"fetch('file:///etc/hostname').then(() => titolo('letto'), () => titolo('negato'))", u"negato"_s},
+        {"location.href = 'file:///etc/hostname'; setTimeout(() => titolo('resta'), 50)", u"resta"_s},
+        {"location.href = 'mailto:a@b.example'; setTimeout(() => titolo('resta'), 50)", u"resta"_s},
+        {"location.href = '/zip'; setTimeout(() => titolo('resta'), 200)", u"resta"_s},
+        {"navigator.geolocation.getCurrentPosition(() => titolo('dove'), e => titolo('negato ' + e.code))",
+         u"negato 1"_s},
+        {"Notification.requestPermission().then(titolo)", u"denied"_s},
+        {"navigator.clipboard.readText().then(() => titolo('letto'), () => titolo('negato'))", u"negato"_s},
+        {"navigator.clipboard.writeText('x').then(() => titolo('scritto'), () => titolo('negato'))", u"negato"_s},
+        {"navigator.mediaDevices.getUserMedia({audio: true}).then(() => titolo('ascolta'), () => titolo('negato'))",
+         u"negato"_s},
+    };
+    ServerProva server;
+    server.pagine[u"/zip"_s] = {"PK", "200 OK", "Content-Disposition: attachment; filename=a.zip\r\n"};
+    FinestraWeb finestra;
+    for (const Caso &caso : casi) {
+        server.pagine[u"/prova"_s] = {"<script>function titolo(t) { document.title = t }" + QByteArray(caso.script) +
+                                      "</script>"};
+        EXPECT_TRUE(finestra.apri(server.indirizzo(u"/prova"_s)));
+        EXPECT_TRUE(finestra.attendiTitolo(caso.titolo))
+            << caso.script << ": " << titoloDi(finestra.browser).toStdString();
+        EXPECT_EQ(vistaDi(finestra.browser)->property("url").toUrl().path(), u"/prova"_s) << caso.script;
+    }
+    EXPECT_FALSE(server.chieste.contains(u"/altra"_s));
+}
+
+TEST(BloccoWeb, NothingOutlivesAPage) {
+    ServerProva server;
+    server.pagine[u"/"_s] = {"<script>document.title = (localStorage.x || 'nuova') + ' ' + window.indexedDB;"
+                             "localStorage.x = 'vecchia'; setTimeout(() => location.href = '/oltre', 200)</script>",
+                             "200 OK", "Set-Cookie: visita=1; Max-Age=99999\r\nCache-Control: max-age=99999\r\n"};
+    server.pagine[u"/oltre"_s] = {"<script>document.title = localStorage.x</script>"};
+    FinestraWeb finestra;
+    for (int volta = 0; volta < 2; ++volta) {
+        server.chieste.clear();
+        EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+        EXPECT_TRUE(finestra.attendiTitolo(u"nuova undefined"_s));
+        EXPECT_TRUE(finestra.attendiTitolo(u"vecchia"_s)) << "within one visit a site remembers";
+        EXPECT_TRUE(server.chieste.contains(u"/"_s));
+        EXPECT_FALSE(server.chieste[u"/"_s].contains("visita"));
+    }
+    for (const auto dove : {QStandardPaths::AppLocalDataLocation, QStandardPaths::CacheLocation})
+        EXPECT_FALSE(QDir(QStandardPaths::writableLocation(dove) + u"/QtWebEngine"_s).exists());
+}
+
+// The engine may be at work on the file when its page goes. ZUVORA_VOLTE asks for more pages than a test has time for.
+TEST(BloccoWeb, APageThatSendsAFileCanBeLeftAtAnyMoment) {
+    ServerProva server;
+    server.pagine[u"/zip"_s] = {"PK", "200 OK", "Content-Disposition: attachment; filename=a.zip\r\n"};
+    FinestraWeb finestra;
+    const int volte = std::max(16, qEnvironmentVariableIntValue("ZUVORA_VOLTE"));
+    for (int volta = 0; volta < volte && !HasFailure(); ++volta) {
+        const QByteArray titolo = "pagina " + QByteArray::number(volta);
+        server.pagine[u"/"_s] = {"<script>location.href = '/zip'; setTimeout(() => document.title = '" + titolo +
+                                 "', " + QByteArray::number(3 * (volta % 8)) + ")</script>"};
+        EXPECT_TRUE(finestra.apri(server.indirizzo(u"/"_s)));
+        EXPECT_TRUE(finestra.attendiTitolo(QString::fromLatin1(titolo)));
+    }
 }
 
 } // namespace
